@@ -1,0 +1,3 @@
+if(EXISTS "${SRC}" AND NOT EXISTS "${DST}")
+    configure_file("${SRC}" "${DST}" COPYONLY)
+endif()
