@@ -1,3 +1,0 @@
-if(EXISTS "${SRC}" AND NOT EXISTS "${DST}")
-    configure_file("${SRC}" "${DST}" COPYONLY)
-endif()
