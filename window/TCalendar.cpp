@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/TCalendar.h"
 #include "daypanel/DayPanel.h"
 #include "dialog/THome.h"

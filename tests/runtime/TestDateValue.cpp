@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/ConvertError.h"
 #include "runtime/DateValue.h"
 #include "support/DateShown.h"
