@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/HttpsServer.h"
+#include "webfetch/EnvironmentProxy.h"
 #include "webfetch/WebFetch.h"
 #include <QLibrary>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <optional>
 #include <sys/stat.h>
@@ -68,6 +71,66 @@ HttpsServer::Answer answerAt(const HttpsServer::Request& request, quint16 port)
         return {500, "oops"};
     return {404, "not here"};
 }
+
+// An HTTP proxy as offices run them, for https: it opens the tunnel each CONNECT asks for and passes the bytes.
+class TunnelProxy : public QTcpServer
+{
+public:
+    QList<QByteArray> asked; // the CONNECT lines
+
+    TunnelProxy()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = nextPendingConnection())
+                tunnel(client);
+        });
+    }
+
+private:
+    void tunnel(QTcpSocket* client)
+    {
+        auto* head = new QByteArray;
+        connect(client, &QTcpSocket::disconnected, client, [client, head] {
+            delete head;
+            client->deleteLater();
+        });
+        connect(client, &QTcpSocket::readyRead, this, [this, client, head] {
+            if (client->property("target").isValid())
+                return;
+            head->append(client->readAll());
+            if (!head->contains("\r\n\r\n"))
+                return;
+            const QByteArray line = head->left(head->indexOf("\r\n"));
+            asked.append(line);
+            const QList<QByteArray> words = line.split(' ');
+            const QList<QByteArray> target = words.value(1).split(':');
+            auto* server = new QTcpSocket(client);
+            client->setProperty("target", true);
+            connect(server, &QTcpSocket::connected, client,
+                    [client] { client->write("HTTP/1.1 200 Connection established\r\n\r\n"); });
+            connect(server, &QTcpSocket::readyRead, client, [client, server] { client->write(server->readAll()); });
+            connect(client, &QTcpSocket::readyRead, server, [client, server] { server->write(client->readAll()); });
+            connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+            server->connectToHost(QString::fromLatin1(target.value(0)), quint16(target.value(1).toUInt()));
+        });
+    }
+};
+
+// The environment's proxy variables for the fetches made in a scope, as a session would set them.
+struct ProxyVariables
+{
+    ProxyVariables(const QByteArray& proxy, const QByteArray& bypass)
+    {
+        qputenv("https_proxy", proxy);
+        qputenv("no_proxy", bypass);
+    }
+    ~ProxyVariables()
+    {
+        qunsetenv("https_proxy");
+        qunsetenv("no_proxy");
+    }
+};
 } // namespace
 
 class TestWebFetch : public QObject
@@ -151,6 +214,102 @@ private slots:
         struct stat copyStatus = {};
         QCOMPARE(::stat(QFile::encodeName(cache).constData(), &copyStatus), 0);
         QCOMPARE(int(copyStatus.st_mode & 0777), replaced ? 0600 : 0644);
+    }
+
+    // Behind a proxy the environment names, the calendar goes through its tunnel; a host no_proxy names, and a proxy
+    // that does not answer, as the rows say.
+    void testThroughTheEnvironmentsProxy_data()
+    {
+        QTest::addColumn<QByteArray>("proxy"); // %1: the test proxy's port
+        QTest::addColumn<QByteArray>("bypass");
+        QTest::addColumn<WebFetched::Kind>("kind");
+        QTest::addColumn<bool>("tunnelled");
+        QTest::newRow("through the proxy")
+            << QByteArray("http://127.0.0.1:%1") << QByteArray() << WebFetched::Kind::Written << true;
+        QTest::newRow("without a scheme")
+            << QByteArray("127.0.0.1:%1") << QByteArray("example.org") << WebFetched::Kind::Written << true;
+        QTest::newRow("the host left out") << QByteArray("http://127.0.0.1:%1") << QByteArray("localhost, 127.0.0.1")
+                                           << WebFetched::Kind::Written << false;
+        QTest::newRow("a proxy that does not answer")
+            << QByteArray("http://127.0.0.1:1") << QByteArray() << WebFetched::Kind::Offline << false;
+    }
+    void testThroughTheEnvironmentsProxy()
+    {
+        QFETCH(QByteArray, proxy);
+        QFETCH(QByteArray, bypass);
+        QFETCH(WebFetched::Kind, kind);
+        QFETCH(bool, tunnelled);
+        TunnelProxy tunnel;
+        QVERIFY(tunnel.isListening());
+        const ProxyVariables variables(QString::fromLatin1(proxy).arg(tunnel.serverPort()).toLatin1(), bypass);
+        QTemporaryDir folder;
+        const QString cache = folder.filePath(QStringLiteral("copy.ics"));
+        WebFetch fetch;
+        fetch.setCaCertificates(m_server.ca);
+        QSignalSpy finished(&fetch, &WebFetch::finished);
+        fetch.fetch(QStringLiteral("k"), WebAddress::parse(m_server.url(QStringLiteral("/good.ics"))), cache);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().at(1).value<WebFetched>().kind, kind);
+        QCOMPARE(tunnel.asked.size(), tunnelled ? 1 : 0);
+        if (tunnelled)
+            QVERIFY(tunnel.asked.first().startsWith("CONNECT 127.0.0.1:" + QByteArray::number(m_server.port())));
+    }
+
+    // What the variables name, as command-line programs read them.
+    void testEnvironmentProxyRead_data()
+    {
+        QTest::addColumn<QStringList>("variables"); // name=value
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("proxied"); // "type host:port user", empty when direct
+        QTest::newRow("none") << QStringList{} << "cal.example.org"
+                              << "";
+        QTest::newRow("https_proxy") << QStringList{"https_proxy=http://proxy.lan:3128"} << "cal.example.org"
+                                     << "http proxy.lan:3128 ";
+        QTest::newRow("upper case, with a user")
+            << QStringList{"HTTPS_PROXY=http://me:s%40cret@proxy.lan:8080/"} << "cal.example.org"
+            << "http proxy.lan:8080 me";
+        QTest::newRow("all_proxy, socks") << QStringList{"all_proxy=socks5://10.0.0.1"} << "cal.example.org"
+                                          << "socks5 10.0.0.1:1080 ";
+        QTest::newRow("https_proxy before all_proxy")
+            << QStringList{"all_proxy=socks5://10.0.0.1", "https_proxy=proxy.lan:3128"} << "cal.example.org"
+            << "http proxy.lan:3128 ";
+        QTest::newRow("an unknown scheme names none") << QStringList{"https_proxy=ftp://proxy.lan"} << "cal.example.org"
+                                                      << "";
+        QTest::newRow("no_proxy, a domain")
+            << QStringList{"https_proxy=proxy.lan:3128", "no_proxy=example.org"} << "cal.example.org"
+            << "";
+        QTest::newRow("no_proxy, a leading dot and a port")
+            << QStringList{"https_proxy=proxy.lan:3128", "no_proxy=.Example.org:443"} << "cal.example.org"
+            << "";
+        QTest::newRow("no_proxy, not a suffix of the name")
+            << QStringList{"https_proxy=proxy.lan:3128", "no_proxy=ample.org"} << "cal.example.org"
+            << "http proxy.lan:3128 ";
+        QTest::newRow("no_proxy, everything")
+            << QStringList{"https_proxy=proxy.lan:3128", "NO_PROXY=*"} << "cal.example.org"
+            << "";
+    }
+    void testEnvironmentProxyRead()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QString, host);
+        QFETCH(QString, proxied);
+        QProcessEnvironment environment;
+        for (const QString& variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        EnvironmentProxy factory(environment);
+        const QNetworkProxy chosen =
+            factory.queryProxy(QNetworkProxyQuery(QUrl(QStringLiteral("https://%1/a.ics").arg(host)))).value(0);
+        QString said;
+        if (chosen.type() != QNetworkProxy::NoProxy)
+            said =
+                QStringLiteral("%1 %2:%3 %4")
+                    .arg(chosen.type() == QNetworkProxy::HttpProxy ? QStringLiteral("http") : QStringLiteral("socks5"),
+                         chosen.hostName())
+                    .arg(chosen.port())
+                    .arg(chosen.user());
+        QCOMPARE(said, proxied);
+        if (!chosen.user().isEmpty())
+            QCOMPARE(chosen.password(), QStringLiteral("s@cret"));
     }
 
     // Without the test's authority the server's certificate is not trusted: never fetched, never ignored.
