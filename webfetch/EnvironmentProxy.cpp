@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "webfetch/EnvironmentProxy.h"
+#include <QHostAddress>
 #include <QUrl>
+#include <optional>
 
 namespace {
 QString firstSet(const QProcessEnvironment& environment, std::initializer_list<const char*> names)
@@ -14,12 +16,10 @@ QString firstSet(const QProcessEnvironment& environment, std::initializer_list<c
 }
 
 // "proxy.example:3128", "http://user:secret@proxy.example:3128/", "socks5://127.0.0.1:1080"; a port left out is
-// 1080, as curl takes it. Anything else names no proxy.
-QNetworkProxy proxyOf(const QString& text)
+// 1080, as curl takes it. None for any other shape: a proxy spoken to over TLS, socks4, quotes around the value.
+std::optional<QNetworkProxy> proxyOf(const QString& text)
 {
-    if (text.isEmpty())
-        return QNetworkProxy(QNetworkProxy::NoProxy);
-    const QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("http://") + text);
+    const QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("http://") + text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     QNetworkProxy::ProxyType type = QNetworkProxy::NoProxy;
     if (scheme == QLatin1String("http"))
@@ -27,24 +27,45 @@ QNetworkProxy proxyOf(const QString& text)
     else if (scheme == QLatin1String("socks5") || scheme == QLatin1String("socks5h"))
         type = QNetworkProxy::Socks5Proxy;
     if (type == QNetworkProxy::NoProxy || !url.isValid() || url.host().isEmpty())
-        return QNetworkProxy(QNetworkProxy::NoProxy);
+        return std::nullopt;
     return QNetworkProxy(type, url.host(), quint16(url.port(1080)), url.userName(QUrl::FullyDecoded),
                          url.password(QUrl::FullyDecoded));
+}
+
+// A host as named and as no_proxy names it: lower case, without a final dot or the brackets of an IPv6 address.
+QString plainHost(QString host)
+{
+    host = host.trimmed().toLower();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    while (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    return host;
 }
 } // namespace
 
 EnvironmentProxy::EnvironmentProxy(const QProcessEnvironment& environment)
-    : m_proxy(proxyOf(firstSet(environment, {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})))
 {
+    const QString named = firstSet(environment, {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"});
+    if (!named.isEmpty()) {
+        const std::optional<QNetworkProxy> proxy = proxyOf(named);
+        m_usable = proxy.has_value();
+        if (proxy)
+            m_proxy = *proxy;
+    }
     const QString bypass = firstSet(environment, {"no_proxy", "NO_PROXY"});
     for (QString entry : bypass.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         entry = entry.trimmed().toLower();
-        // "example.org:443": the port is not told apart, the host is.
-        const qsizetype colon = entry.lastIndexOf(QLatin1Char(':'));
-        if (colon > 0 && entry.count(QLatin1Char(':')) == 1)
-            entry.truncate(colon);
+        // "example.org:443", "[::1]:443": the port is not told apart, the host is.
+        if (entry.startsWith(QLatin1Char('[')) && entry.contains(QLatin1String("]:")))
+            entry.truncate(entry.indexOf(QLatin1String("]:")) + 1);
+        else if (entry.count(QLatin1Char(':')) == 1)
+            entry.truncate(entry.indexOf(QLatin1Char(':')));
+        if (entry.startsWith(QLatin1String("*.")))
+            entry.remove(0, 1);
         while (entry.startsWith(QLatin1Char('.')))
             entry.remove(0, 1);
+        entry = plainHost(entry);
         if (!entry.isEmpty())
             m_bypass.append(entry);
     }
@@ -52,16 +73,24 @@ EnvironmentProxy::EnvironmentProxy(const QProcessEnvironment& environment)
 
 bool EnvironmentProxy::bypassed(const QString& host) const
 {
-    const QString name = host.toLower();
-    for (const QString& entry : m_bypass)
-        if (entry == QLatin1String("*") || name == entry || name.endsWith(QLatin1Char('.') + entry))
+    const QString name = plainHost(host);
+    const QHostAddress address(name);
+    for (const QString& entry : m_bypass) {
+        if (entry == QLatin1String("*"))
             return true;
+        if (!address.isNull()) {
+            // An address is left out by itself or by its network, never by a piece of its digits.
+            const QPair<QHostAddress, int> network = QHostAddress::parseSubnet(entry);
+            if (entry.contains(QLatin1Char('/')) ? address.isInSubnet(network) : QHostAddress(entry) == address)
+                return true;
+        } else if (name == entry || name.endsWith(QLatin1Char('.') + entry)) {
+            return true;
+        }
+    }
     return false;
 }
 
 QList<QNetworkProxy> EnvironmentProxy::queryProxy(const QNetworkProxyQuery& query)
 {
-    if (m_proxy.type() == QNetworkProxy::NoProxy || bypassed(query.peerHostName()))
-        return {QNetworkProxy(QNetworkProxy::NoProxy)};
-    return {m_proxy};
+    return {proxied(query.peerHostName()) ? m_proxy : QNetworkProxy(QNetworkProxy::NoProxy)};
 }
